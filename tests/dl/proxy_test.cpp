@@ -1,52 +1,94 @@
-// The proxy that the environment names is used.
+// The proxy that the environment names is used, of both kinds, with and without a password.
 #include <gmock/gmock.h>
 
 #include "dl/support/demo_service.h"
-#include "dl/support/dl_run.h"
-#include "dl/support/local_proxy.h"
+#include "dl/support/listening_program.h"
 
 namespace quillbox {
 namespace {
 
-class Proxy : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LocalProxy::Installed()) GTEST_SKIP() << "tinyproxy is not installed";
-  }
+using Command = std::vector<std::string>;
 
-  std::string CodeThrough(const std::string& proxy) const {
-    run_.Run({SignedIn(kEmail, kPassword, service_.Address(kContentReport)),
-              service_.AuthorityFile(),
-              "5000,5000,15000",
-              {"https_proxy=" + proxy}});
-    return run_.Log().value_or("no log");
-  }
+constexpr const char* kTinyproxy = QUILLBOX_TINYPROXY_PROGRAM;
+constexpr const char* kMicrosocks = QUILLBOX_MICROSOCKS_PROGRAM;
 
-  DemoService service_{{"--account", std::string(kEmail) + ":" + kPassword}};
-  DlRun run_;
+struct Case {
+  const char* name;
+  const char* program;
+  Command options;      // lines of tinyproxy's configuration, or microsocks's words
+  const char* address;  // in front of the proxy's port
+  const char* code;
 };
 
-TEST_F(Proxy, CarriesTheWholeExchange) {
-  const LocalProxy proxy("");
-  EXPECT_EQ(CodeThrough(proxy.Address()), "0");
-  EXPECT_TRUE(run_.Data());
-  EXPECT_THAT(proxy.Log(), testing::HasSubstr("CONNECT " + service_.Address("").substr(8)));
+const Command kLocked = {"BasicAuth someone secret"};
+const Command kLockedSocks = {"-u", "someone", "-P", "secret"};
+
+const Case kCases[] = {
+    {"http", kTinyproxy, {}, "http://127.0.0.1:", "0"},
+    {"http, no scheme", kTinyproxy, {}, "127.0.0.1:", "0"},
+    {"http with a password", kTinyproxy, kLocked, "http://someone:secret@127.0.0.1:", "0"},
+    {"http, password missing", kTinyproxy, kLocked, "http://127.0.0.1:", "1"},
+    {"http, password wrong", kTinyproxy, kLocked, "http://someone:other@127.0.0.1:", "1"},
+    {"http, host refused", kTinyproxy, {"ConnectPort 1"}, "http://127.0.0.1:", "1"},
+    {"socks, names looked up here", kMicrosocks, {}, "socks5://127.0.0.1:", "0"},
+    {"socks, names looked up there", kMicrosocks, {}, "socks5h://127.0.0.1:", "0"},
+    {"socks, password", kMicrosocks, kLockedSocks, "socks5h://someone:secret@127.0.0.1:", "0"},
+    {"socks, password missing", kMicrosocks, kLockedSocks, "socks5h://127.0.0.1:", "1"},
+    {"socks, password wrong", kMicrosocks, kLockedSocks, "socks5h://someone:other@127.0.0.1:", "1"},
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
 }
 
-TEST_F(Proxy, TakesNameAndPassword) {
-  const LocalProxy proxy("BasicAuth someone secret\n");
-  std::string address = proxy.Address();
-  EXPECT_EQ(CodeThrough(address), "1") << "without them the proxy refuses";
-  EXPECT_EQ(CodeThrough(address.insert(7, "someone:secret@")), "0");
+Command CommandOf(const Case& c, const TemporaryFolder& folder, const std::string& port) {
+  if (c.program == kMicrosocks) {
+    Command command = {c.program, "-i", "127.0.0.1", "-p", port};
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    return command;
+  }
+  std::string lines = "Port " + port + "\nListen 127.0.0.1\nTimeout 60\nLogLevel Connect\n";
+  for (const std::string& line : c.options) lines += line + "\n";
+  folder.Put("tinyproxy.conf", lines);
+  return {c.program, "-d", "-c", folder.File("tinyproxy.conf")};
 }
 
-TEST_F(Proxy, ThatRefusesTheHostIs1) {
-  const LocalProxy proxy("ConnectPort 1\n");
-  EXPECT_EQ(CodeThrough(proxy.Address()), "1");
+class Proxy : public testing::TestWithParam<Case> {
+ protected:
+  std::string CodeThrough(const std::string& proxy) const {
+    DlStart start = service_.Signed();
+    start.Environment = {"https_proxy=" + proxy};
+    return run_.CodeOf(start);
+  }
+
+  const DemoService service_;
+  const DlRun run_;
+};
+
+TEST_P(Proxy, CarriesTheWholeExchangeOrGives1) {
+  const Case& c = GetParam();
+  if (*c.program == '\0') GTEST_SKIP() << "the proxy is not installed";
+  const bool works = c.code == std::string("0");
+  ListeningProgram proxy([&](const auto& port) { return CommandOf(c, run_.Folder, port); });
+  EXPECT_EQ(CodeThrough(c.address + proxy.Port()), c.code);
+  EXPECT_EQ(run_.Data().has_value(), works);
+  const std::string log = proxy.EndAndRead();
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr(kPassword)));
+  if (works) {
+    EXPECT_THAT(log, testing::HasSubstr(service_.Host().substr(service_.Host().find(':'))));
+  }
 }
 
-TEST_F(Proxy, ThatIsNotThereIs1) {
-  EXPECT_EQ(CodeThrough("http://127.0.0.1:" + std::to_string(FreePort())), "1");
+INSTANTIATE_TEST_SUITE_P(OfBothKinds, Proxy, testing::ValuesIn(kCases));
+
+using NoProxy = Proxy;
+
+TEST_F(NoProxy, Is1) {
+  const LoopbackSocket unheard;
+  const std::string address = "://127.0.0.1:" + std::to_string(unheard.Bind());
+  for (const char* scheme : {"http", "socks5h"}) {
+    EXPECT_EQ(CodeThrough(scheme + address), "1") << scheme;
+  }
 }
 
 }  // namespace
