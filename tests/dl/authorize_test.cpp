@@ -27,8 +27,9 @@ class Authorize : public testing::Test {
     std::erase_if(environment, [](const auto& variable) { return variable.starts_with("PATH="); });
     environment.insert(environment.end(), {"PATH=" + path, "QUILLBOX_OAUTH_CLIENT_ID=" + client,
                                            "QUILLBOX_OAUTH_CLIENT_SECRET=no-secret"});
-    dl_ =
-        std::make_unique<ChildProcess>(ChildStart{{QUILLBOX_DL_PROGRAM, "authorize"}, environment});
+    environment.insert(environment.begin(), variables_.begin(), variables_.end());
+    dl_ = std::make_unique<ChildProcess>(
+        ChildStart{{QUILLBOX_DL_PROGRAM, "authorize", email_}, environment});
   }
 
   // The address that it prints for the person.
@@ -57,6 +58,8 @@ class Authorize : public testing::Test {
     return last;
   }
 
+  std::string email_;
+  std::vector<std::string> variables_;  // they hold in the place of the usual ones
   const GrantHome home_{""};
   std::unique_ptr<DemoService> service_;
   std::unique_ptr<ChildProcess> dl_;
@@ -91,6 +94,15 @@ TEST_F(Authorize, ListensToTheRightAnswerAlone) {
   EXPECT_EQ(dl_->Wait(), 0);
 }
 
+TEST_F(Authorize, CountsItsTimeFromThePersonsAnswerOn) {
+  variables_ = {"QUILLBOX_DL_LIMITS=3000,3000,3000"};
+  Begin({"--consent", "auto"});
+  const std::string page = ConsentPage();
+  ::usleep(3'100'000);
+  EXPECT_THAT(Visit(Visit(page)), HasSubstr("Quillbox is connected."));
+  EXPECT_EQ(dl_->Wait(), 0);
+}
+
 TEST_F(Authorize, SaysWhyThereIsNoGrant) {
   struct Case {
     std::vector<std::string> options;
@@ -112,17 +124,24 @@ TEST_F(Authorize, SaysWhyThereIsNoGrant) {
 }
 
 TEST_F(Authorize, ExplainsWhatToDoWithoutAClient) {
-  Begin({}, "/nowhere", "");
-  EXPECT_THAT(dl_->ReadLine(), HasSubstr("Quillbox can't ask for access"));
-  EXPECT_EQ(dl_->Wait(), 2);
+  for (const char* const email : {"", "a@b.test", "a|b", "a|b.data|b.log"}) {
+    email_ = email;
+    Begin({}, "/nowhere", "");
+    EXPECT_THAT(dl_->ReadLine(), HasSubstr("Quillbox can't ask for access")) << email;
+    EXPECT_EQ(dl_->Wait(), 2) << email;
+  }
 }
 
 // Only the name goes to the standard output, whatever the opener says.
 TEST_F(Authorize, OpensThePageWithTheDesktopsOpener) {
   const TemporaryFolder tools;
-  tools.Put("xdg-open", "#!/bin/sh\ncd " + tools.Path() +
-                            "\necho chatter\numask > mask\necho \"$1\" > new\nmv new opened\n");
+  tools.Put("xdg-open",
+            "#!/bin/sh\ncd " + tools.Path() +
+                "\necho chatter\numask > mask\n"
+                "echo $http_proxy $ALL_PROXY > proxies\necho \"$1\" > new\nmv new opened\n");
   std::filesystem::permissions(tools.File("xdg-open"), std::filesystem::perms::owner_all);
+  variables_ = {"http_proxy=http://me:rosemary@proxy.invalid", "ALL_PROXY=http://proxy.invalid",
+                "NO_PROXY=localhost"};
   Begin({"--consent", "auto"}, tools.Path() + ":/usr/bin:/bin");
   const std::string page = ConsentPage();
   EXPECT_THAT(Visit(Visit(page)), StartsWith("200"));
@@ -130,6 +149,7 @@ TEST_F(Authorize, OpensThePageWithTheDesktopsOpener) {
   for (int i = 0; i < 30'000 && !ReadWhole(tools.File("opened")); ++i) ::usleep(1000);
   EXPECT_EQ(tools.Content("opened"), page + "\n");
   EXPECT_EQ(tools.Content("mask"), "0022\n");
+  EXPECT_EQ(tools.Content("proxies"), "http://proxy.invalid\n") << "a password isn't passed on";
 }
 
 }  // namespace
