@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "dl/support/grants.h"
+#include "dl/support/pseudo_terminal.h"
 
 namespace quillbox {
 namespace {
@@ -20,16 +21,22 @@ std::string BaseOf(const std::string& address) {
 // A run of `dl authorize`; its outputs come together.
 class Authorize : public testing::Test {
  protected:
-  void Begin(const std::vector<std::string>& options, const std::string& path = "/nowhere",
-             const std::string& client = "quillbox-demo") {
+  // `opener`: of the desktop, a script; empty for none.
+  void Begin(const std::vector<std::string>& options, const std::string& opener = "exit 0",
+             const std::string& client = "quillbox-demo",
+             const PseudoTerminal* terminal = nullptr) {
     service_ = std::make_unique<DemoService>(options);
     auto environment = home_.WholeEnvironment(service_->Host(), service_->AuthorityFile());
     std::erase_if(environment, [](const auto& variable) { return variable.starts_with("PATH="); });
+    tools_.Put("xdg-open", "#!/bin/sh\ncd " + tools_.Path() + "\n" + opener + "\n");
+    ::chmod(tools_.File("xdg-open").c_str(), opener.empty() ? 0600 : 0700);
+    const std::string path = tools_.Path() + (opener.empty() ? "" : ":/usr/bin:/bin");
     environment.insert(environment.end(), {"PATH=" + path, "QUILLBOX_OAUTH_CLIENT_ID=" + client,
                                            "QUILLBOX_OAUTH_CLIENT_SECRET=no-secret"});
     environment.insert(environment.begin(), variables_.begin(), variables_.end());
-    dl_ = std::make_unique<ChildProcess>(
-        ChildStart{{QUILLBOX_DL_PROGRAM, "authorize", email_}, environment});
+    const std::vector<std::string> command{QUILLBOX_DL_PROGRAM, "authorize", email_};
+    dl_ = std::make_unique<ChildProcess>(terminal != nullptr ? terminal->Start(command, environment)
+                                                             : ChildStart{command, environment});
   }
 
   // The address that it prints for the person.
@@ -61,13 +68,17 @@ class Authorize : public testing::Test {
   std::string email_;
   std::vector<std::string> variables_;  // they hold in the place of the usual ones
   const GrantHome home_{""};
+  const TemporaryFolder tools_;
   std::unique_ptr<DemoService> service_;
   std::unique_ptr<ChildProcess> dl_;
 };
 
 TEST_F(Authorize, LeavesAGrantThatFetches) {
+  email_ = kEmail;
   Begin({"--consent", "auto", "--publishers", "5", "--page-limit", "2"});
-  EXPECT_THAT(Visit(Visit(ConsentPage())), HasSubstr("Quillbox is connected."));
+  const std::string page = ConsentPage();
+  EXPECT_THAT(page, testing::EndsWith("&login_hint=someone%40example.test"));
+  EXPECT_THAT(Visit(Visit(page)), HasSubstr("Quillbox is connected."));
   EXPECT_EQ(dl_->Wait(), 0);
   const std::string name = LastLine();
   ASSERT_THAT(name, testing::MatchesRegex("grant:[A-Z2-7]{12}"));
@@ -94,11 +105,45 @@ TEST_F(Authorize, ListensToTheRightAnswerAlone) {
   EXPECT_EQ(dl_->Wait(), 0);
 }
 
+TEST_F(Authorize, AsksWhichOfSeveralAccountsItShallBe) {
+  Begin({"--consent", "auto", "--publishers", "3", "--ready-publishers", "2"});
+  const std::string answer = Visit(ConsentPage());
+  const std::string choice = BaseOf(answer) + "/?" + answer.substr(answer.find("state=")) +
+                             "&account=accounts%2Fpub-000000000000000";
+  for (const char* const again : {"the question", "the page loaded anew"}) {
+    const std::string page = Visit(answer);
+    EXPECT_THAT(page, StartsWith("200")) << again;
+    for (int account = 1; account <= 3; ++account) {
+      const std::string name = "accounts/pub-000000000000000" + std::to_string(account);
+      EXPECT_EQ(page.find(name) != std::string::npos, account > 1) << again << account;
+    }
+  }
+  for (const std::string& wrong : {choice + "1", choice + "9", choice + "2&state=guessed",
+                                   BaseOf(answer) + "/?account=accounts%2Fpub-0000000000000002"}) {
+    EXPECT_THAT(Visit(wrong), StartsWith("404")) << wrong;
+  }
+  EXPECT_THAT(Visit(choice + "2"), HasSubstr("Quillbox is connected."));
+  EXPECT_EQ(dl_->Wait(), 0);
+  EXPECT_THAT(ReadWhole(home_.GrantPath(LastLine())),
+              testing::Optional(HasSubstr("pub-0000000000000002")));
+}
+
+TEST_F(Authorize, GivesUpWhenNobodyConsentsOrChooses) {
+  for (const bool consents : {false, true}) {
+    variables_ = {std::string("QUILLBOX_DL_LIMITS=5000,5000,15000,") + (consents ? "1500" : "300")};
+    Begin({"--consent", "auto", "--publishers", "2", "--ready-publishers", "2"});
+    const std::string page = ConsentPage();
+    if (consents) Visit(Visit(page));
+    EXPECT_EQ(dl_->Wait(), 2);
+    EXPECT_THAT(LastLine(), testing::EndsWith("No answer came in five minutes.")) << consents;
+  }
+}
+
 TEST_F(Authorize, CountsItsTimeFromThePersonsAnswerOn) {
-  variables_ = {"QUILLBOX_DL_LIMITS=3000,3000,3000"};
+  variables_ = {"QUILLBOX_DL_LIMITS=2000,2000,2000"};
   Begin({"--consent", "auto"});
   const std::string page = ConsentPage();
-  ::usleep(3'100'000);
+  ::usleep(2'100'000);
   EXPECT_THAT(Visit(Visit(page)), HasSubstr("Quillbox is connected."));
   EXPECT_EQ(dl_->Wait(), 0);
 }
@@ -126,30 +171,42 @@ TEST_F(Authorize, SaysWhyThereIsNoGrant) {
 TEST_F(Authorize, ExplainsWhatToDoWithoutAClient) {
   for (const char* const email : {"", "a@b.test", "a|b", "a|b.data|b.log"}) {
     email_ = email;
-    Begin({}, "/nowhere", "");
+    Begin({}, "", "");
     EXPECT_THAT(dl_->ReadLine(), HasSubstr("Quillbox can't ask for access")) << email;
     EXPECT_EQ(dl_->Wait(), 2) << email;
   }
 }
 
+TEST_F(Authorize, EndsWithoutABrowserUnlessATerminalShowsTheAddress) {
+  variables_ = {"QUILLBOX_DL_LIMITS=5000,5000,15000,30000"};
+  for (const char* const opener : {"", "sleep 0.2; exit 3", "kill -9 $$"}) {
+    Begin({}, opener);
+    EXPECT_EQ(dl_->Wait(), 1) << opener;
+    EXPECT_THAT(LastLine(), StartsWith("The browser could not be opened. Run \"dl authorize\""));
+  }
+  const PseudoTerminal terminal;
+  Begin({"--consent", "auto"}, "exit 3", "quillbox-demo", &terminal);
+  terminal.ReadTo("https:");
+  const std::string page = "https:" + terminal.ReadTo("\r");
+  terminal.ReadTo("(The browser could not be opened.)");
+  EXPECT_THAT(Visit(Visit(page.substr(0, page.size() - 1))), StartsWith("200"));
+  EXPECT_EQ(dl_->Wait(), 0);
+}
+
 // Only the name goes to the standard output, whatever the opener says.
 TEST_F(Authorize, OpensThePageWithTheDesktopsOpener) {
-  const TemporaryFolder tools;
-  tools.Put("xdg-open",
-            "#!/bin/sh\ncd " + tools.Path() +
-                "\necho chatter\numask > mask\n"
-                "echo $http_proxy $ALL_PROXY > proxies\necho \"$1\" > new\nmv new opened\n");
-  std::filesystem::permissions(tools.File("xdg-open"), std::filesystem::perms::owner_all);
   variables_ = {"http_proxy=http://me:rosemary@proxy.invalid", "ALL_PROXY=http://proxy.invalid",
                 "NO_PROXY=localhost"};
-  Begin({"--consent", "auto"}, tools.Path() + ":/usr/bin:/bin");
+  Begin({"--consent", "auto"},
+        "echo chatter; umask > mask; echo $http_proxy $ALL_PROXY > proxies\n"
+        "echo \"$1\" > new; mv new opened; exec sleep 5");
   const std::string page = ConsentPage();
   EXPECT_THAT(Visit(Visit(page)), StartsWith("200"));
   EXPECT_EQ(dl_->Wait(), 0);
-  for (int i = 0; i < 30'000 && !ReadWhole(tools.File("opened")); ++i) ::usleep(1000);
-  EXPECT_EQ(tools.Content("opened"), page + "\n");
-  EXPECT_EQ(tools.Content("mask"), "0022\n");
-  EXPECT_EQ(tools.Content("proxies"), "http://proxy.invalid\n") << "a password isn't passed on";
+  for (int i = 0; i < 30'000 && !ReadWhole(tools_.File("opened")); ++i) ::usleep(1000);
+  EXPECT_EQ(tools_.Content("opened"), page + "\n");
+  EXPECT_EQ(tools_.Content("mask"), "0022\n");
+  EXPECT_EQ(tools_.Content("proxies"), "http://proxy.invalid\n") << "a password isn't passed on";
 }
 
 }  // namespace
