@@ -6,6 +6,7 @@
 
 #include "dl/support/grants.h"
 #include "dl/support/pseudo_terminal.h"
+#include "dl/support/two_users.h"
 
 namespace quillbox {
 namespace {
@@ -34,9 +35,22 @@ class Authorize : public testing::Test {
     environment.insert(environment.end(), {"PATH=" + path, "QUILLBOX_OAUTH_CLIENT_ID=" + client,
                                            "QUILLBOX_OAUTH_CLIENT_SECRET=no-secret"});
     environment.insert(environment.begin(), variables_.begin(), variables_.end());
-    const std::vector<std::string> command{QUILLBOX_DL_PROGRAM, "authorize", email_};
+    std::vector<std::string> command{QUILLBOX_DL_PROGRAM, "authorize", email_};
+    if (ordinary_) command = ForPerson(command, environment);
     dl_ = std::make_unique<ChildProcess>(terminal != nullptr ? terminal->Start(command, environment)
                                                              : ChildStart{command, environment});
+  }
+
+  // The command as the person's, who gets to no folder of root's.
+  std::vector<std::string> ForPerson(std::vector<std::string> command,
+                                     std::vector<std::string>& environment) const {
+    std::filesystem::copy_file(command[0], tools_.File("dl"));
+    std::filesystem::copy_file(service_->AuthorityFile(), tools_.File("authority.pem"));
+    command[0] = tools_.File("dl");
+    environment.insert(environment.begin(), {"SSL_CERT_FILE=" + tools_.File("authority.pem"),
+                                             "XDG_DATA_HOME=" + tools_.Path()});
+    GiveToPerson(tools_.Path());
+    return AsPerson(command);
   }
 
   // The address that it prints for the person.
@@ -58,6 +72,13 @@ class Authorize : public testing::Test {
                                  : std::to_string(answer->status) + " " + answer->body;
   }
 
+  // The address that the desktop's opener noted.
+  std::string Opened() const {
+    for (int i = 0; i < 30'000 && !ReadWhole(tools_.File("opened")); ++i) ::usleep(1000);
+    const std::string line = tools_.Content("opened");
+    return line.substr(0, line.find('\n'));
+  }
+
   // The last line that it writes; it may have a paragraph to itself.
   std::string LastLine() {
     std::string last, line;
@@ -66,6 +87,7 @@ class Authorize : public testing::Test {
   }
 
   std::string email_;
+  bool ordinary_ = false;               // it runs as the person, who isn't root
   std::vector<std::string> variables_;  // they hold in the place of the usual ones
   const GrantHome home_{""};
   const TemporaryFolder tools_;
@@ -193,6 +215,35 @@ TEST_F(Authorize, EndsWithoutABrowserUnlessATerminalShowsTheAddress) {
   EXPECT_EQ(dl_->Wait(), 0);
 }
 
+// It knows the state and has a code of its own, of an account that isn't the person's.
+TEST_F(Authorize, TakesNoAnswerFromAnotherUser) {
+  if (!CanActAsOthers()) GTEST_SKIP() << "only root can act as two users";
+  ordinary_ = true;
+  Begin({"--consent", "auto"}, "echo \"$1\" > new; mv new opened; sleep 20");
+  const std::string page = ConsentPage();
+  const std::string shown = Opened();
+  const std::string theirs = Visit(page), persons = Visit(page);
+  {
+    const ActingAs other(kOther);
+    const std::string arguments = AllArguments();
+    EXPECT_THAT(arguments, HasSubstr(shown)) << "so it sees what the opener got";
+    for (const char* const secret : {"state=", "code_challenge="}) {
+      const std::size_t at = page.find(secret);
+      const std::string word = page.substr(at, page.find('&', at) - at);
+      EXPECT_THAT(arguments, testing::Not(HasSubstr(word)));
+    }
+    for (int i = 0; i < 100; ++i) {
+      for (const std::string& address : {shown, theirs}) {
+        ASSERT_EQ(Visit(address), "no answer") << i;
+      }
+    }
+  }
+  const ActingAs person(kPerson);
+  EXPECT_EQ(PlaceIn(RawAnswer(shown)), page);
+  EXPECT_THAT(Visit(persons), HasSubstr("Quillbox is connected."));
+  EXPECT_EQ(dl_->Wait(), 0);
+}
+
 // Only the name goes to the standard output, whatever the opener says.
 TEST_F(Authorize, OpensThePageWithTheDesktopsOpener) {
   variables_ = {"http_proxy=http://me:rosemary@proxy.invalid", "ALL_PROXY=http://proxy.invalid",
@@ -201,10 +252,12 @@ TEST_F(Authorize, OpensThePageWithTheDesktopsOpener) {
         "echo chatter; umask > mask; echo $http_proxy $ALL_PROXY > proxies\n"
         "echo \"$1\" > new; mv new opened; exec sleep 5");
   const std::string page = ConsentPage();
+  const std::string shown = Opened();
+  EXPECT_THAT(shown, testing::MatchesRegex("http://127.0.0.1:[0-9]+/[A-Za-z0-9_-]+"));
+  EXPECT_EQ(PlaceIn(RawAnswer(shown)), page);
+  EXPECT_THAT(Visit(shown), StartsWith("410"));
   EXPECT_THAT(Visit(Visit(page)), StartsWith("200"));
   EXPECT_EQ(dl_->Wait(), 0);
-  for (int i = 0; i < 30'000 && !ReadWhole(tools_.File("opened")); ++i) ::usleep(1000);
-  EXPECT_EQ(tools_.Content("opened"), page + "\n");
   EXPECT_EQ(tools_.Content("mask"), "0022\n");
   EXPECT_EQ(tools_.Content("proxies"), "http://proxy.invalid\n") << "a password isn't passed on";
 }
