@@ -12,7 +12,7 @@ using Command = std::vector<std::string>;
 constexpr const char* kTinyproxy = QUILLBOX_TINYPROXY_PROGRAM;
 constexpr const char* kMicrosocks = QUILLBOX_MICROSOCKS_PROGRAM;
 
-struct Case {
+struct ProxyCase {
   const char* name;
   const char* program;
   Command options;      // lines of tinyproxy's configuration, or microsocks's words
@@ -23,7 +23,7 @@ struct Case {
 const Command kLocked = {"BasicAuth someone secret"};
 const Command kLockedSocks = {"-u", "someone", "-P", "secret"};
 
-const Case kCases[] = {
+const ProxyCase kProxies[] = {
     {"http", kTinyproxy, {}, "http://127.0.0.1:", "0"},
     {"http, no scheme", kTinyproxy, {}, "127.0.0.1:", "0"},
     {"http with a password", kTinyproxy, kLocked, "http://someone:secret@127.0.0.1:", "0"},
@@ -37,11 +37,11 @@ const Case kCases[] = {
     {"socks, password wrong", kMicrosocks, kLockedSocks, "socks5h://someone:other@127.0.0.1:", "1"},
 };
 
-void PrintTo(const Case& c, std::ostream* out) {
+void PrintTo(const ProxyCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-Command CommandOf(const Case& c, const TemporaryFolder& folder, const std::string& port) {
+Command CommandOf(const ProxyCase& c, const TemporaryFolder& folder, const std::string& port) {
   if (c.program == kMicrosocks) {
     Command command = {c.program, "-i", "127.0.0.1", "-p", port};
     command.insert(command.end(), c.options.begin(), c.options.end());
@@ -53,10 +53,10 @@ Command CommandOf(const Case& c, const TemporaryFolder& folder, const std::strin
   return {c.program, "-d", "-c", folder.File("tinyproxy.conf")};
 }
 
-class Proxy : public testing::TestWithParam<Case> {};
+class Proxy : public testing::TestWithParam<ProxyCase> {};
 
 TEST_P(Proxy, CarriesTheWholeExchangeOrGives1) {
-  const Case& c = GetParam();
+  const ProxyCase& c = GetParam();
   if (*c.program == '\0') GTEST_SKIP() << "the proxy is not installed";
   const bool works = c.code == std::string("0");
   const DemoService service;
@@ -73,7 +73,7 @@ TEST_P(Proxy, CarriesTheWholeExchangeOrGives1) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OfBothKinds, Proxy, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(OfBothKinds, Proxy, testing::ValuesIn(kProxies));
 
 }  // namespace
 }  // namespace quillbox
